@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// What the shell gives every content pane: whether the sidebar shows, and how to toggle it.
+// A pane shows its menu button only while the sidebar is hidden and a toggle is given.
+struct PaneContext {
+    bool sidebarVisible = true;
+    std::function<void()> toggleSidebar;
+
+    bool showsMenuButton() const { return !sidebarVisible && bool(toggleSidebar); }
+};
