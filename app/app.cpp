@@ -2,7 +2,10 @@
 
 #include "core/router.h"
 #include "core/service_registry.h"
+#include "features/auth/pairing_screen.h"
 #include "features/auth/splash_screen.h"
+#include "features/dashboard/dashboard_screen.h"
+#include "features/settings/about_content.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,4 +28,9 @@ CorvaneApp::~CorvaneApp() {
 
 void CorvaneApp::registerRoutes() {
     m_router->addRoute(QStringLiteral("/"), [](const QVariant&) { return new SplashScreen; });
+    m_router->addRoute(QStringLiteral("/pairing"),
+                       [](const QVariant&) { return new PairingScreen; });
+    m_router->addRoute(QStringLiteral("/dashboard"),
+                       [](const QVariant&) { return new DashboardScreen; });
+    m_router->addRoute(QStringLiteral("/about"), [](const QVariant&) { return new AboutScreen; });
 }

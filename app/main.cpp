@@ -55,7 +55,8 @@ QList<std::function<QCoro::Task<>()>> migrations() {
         []() -> QCoro::Task<> {
             // Version 1: an earlier release kept its credentials under this entry.
             try {
-                co_await service<SecureStore>().remove(QStringLiteral("tessaly_credentials"));
+                const QString legacyEntry = QStringLiteral("tessaly_credentials");
+                co_await service<SecureStore>().remove(legacyEntry);
             } catch (const SecureStoreException& e) {
                 qCDebug(lcStartup).noquote() << "keychain refused the cleanup:" << e.text();
             }

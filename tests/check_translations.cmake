@@ -11,7 +11,7 @@ foreach(catalogue IN ITEMS "app;l10n/corvane" "orrin_shared;src/l10n/orrin_share
         set(ts ${WORK_DIR}/${dir}_${language}.ts)
         file(COPY_FILE ${SOURCE_DIR}/${dir}/${stem}_${language}.ts ${ts})
         execute_process(
-            COMMAND ${LUPDATE} -silent -locations none -extensions cpp,h
+            COMMAND ${LUPDATE} -silent -locations none -extensions cpp,h -I ${SOURCE_DIR} -I ${SOURCE_DIR}/app
                     ${SOURCE_DIR}/${dir} -ts ${ts}
             RESULT_VARIABLE result)
         if(NOT result EQUAL 0)

@@ -2,10 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>AboutContent</name>
+        <message>
+            <source>Show menu</source>
+            <translation>Afficher le menu</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Machine Fleet Management</source>
+            <translation>Gestion du Parc Machines</translation>
+        </message>
+        <message>
+            <source>Desktop application for managing clients, machines and locations.</source>
+            <translation>Application desktop pour la gestion des clients, machines et emplacements.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PairingScreen</name>
+        <message>
+            <source>Device Activation</source>
+            <translation>Activation appareil</translation>
+        </message>
+        <message>
+            <source>Give this code to your administrator to activate this device.</source>
+            <translation>Communiquez ce code à votre administrateur pour activer cet appareil.</translation>
+        </message>
+        <message>
+            <source>Activation successful!</source>
+            <translation>Activation réussie !</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Starting activation...</source>
+            <translation>Activation en cours...</translation>
+        </message>
+        <message>
+            <source>Retrieving credentials...</source>
+            <translation>Récupération des identifiants...</translation>
+        </message>
+        <message>
+            <source>Activation rejected by administrator.</source>
+            <translation>Activation refusée par l'administrateur.</translation>
+        </message>
+        <message>
+            <source>Activation code expired.</source>
+            <translation>Code d'activation expiré.</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
             <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Dashboard</source>
+            <translation>Tableau de bord</translation>
+        </message>
+        <message>
+            <source>Clients</source>
+            <translation>Clients</translation>
+        </message>
+        <message>
+            <source>Machines</source>
+            <translation>Machines</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Machine Types</source>
+            <translation>Types de machines</translation>
+        </message>
+        <message>
+            <source>Locations</source>
+            <translation>Emplacements</translation>
+        </message>
+        <message>
+            <source>Report Settings</source>
+            <translation>Paramètres rapports</translation>
+        </message>
+        <message>
+            <source>Company</source>
+            <translation>Société</translation>
+        </message>
+        <message>
+            <source>Bin</source>
+            <translation>Corbeille</translation>
+        </message>
+        <message>
+            <source>Hide menu</source>
+            <translation>Masquer le menu</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Logout</source>
+            <translation>Déconnexion</translation>
+        </message>
+        <message>
+            <source>Confirm logout</source>
+            <translation>Confirmer la déconnexion</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to logout?</source>
+            <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

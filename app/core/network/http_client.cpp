@@ -2,10 +2,10 @@
 
 #include "core/network/transport_error.h"
 
-#include <QBuffer>
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
-#include <memory>
+#include <QPointer>
+#include <QScopeGuard>
 
 HttpClient::HttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
@@ -18,13 +18,20 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::ManualRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply> reply;
-    if (request.body) {
-        reply.reset(m_manager.sendCustomRequest(networkRequest, request.method, *request.body));
-    } else {
-        reply.reset(m_manager.sendCustomRequest(networkRequest, request.method));
+    // The manager owns the reply; if it goes away first, the pointer turns null.
+    QPointer<QNetworkReply> reply =
+        request.body ? m_manager.sendCustomRequest(networkRequest, request.method, *request.body)
+                     : m_manager.sendCustomRequest(networkRequest, request.method);
+    const auto release = qScopeGuard([&reply] {
+        if (reply) {
+            reply->deleteLater();
+        }
+    });
+    co_await reply.data();
+    if (!reply) {
+        throw TransportException::fromReply(QNetworkReply::OperationCanceledError,
+                                            QStringLiteral("request abandoned"));
     }
-    co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {

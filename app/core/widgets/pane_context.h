@@ -10,3 +10,11 @@ struct PaneContext {
 
     bool showsMenuButton() const { return !sidebarVisible && bool(toggleSidebar); }
 };
+
+// A pane that keeps its state while the sidebar is shown or hidden follows the new
+// context through this.
+class PaneContextFollower {
+public:
+    virtual ~PaneContextFollower() = default;
+    virtual void setPaneContext(const PaneContext& context) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Progress of one pairing attempt; the order is the one the screen uses.
+enum class PairingState {
+    idle,
+    starting,
+    waitingApproval,
+    claiming,
+    completed,
+    rejected,
+    expired,
+    error
+};
+
+// "PairingState.{value}"
+QString toString(PairingState state);
