@@ -1,43 +1,32 @@
 #include "orrin_shared/src/auth/pairing_models.h"
 
-#include "core/errors.h"
-
-#include <QJsonValue>
-
-namespace {
-
-QString requiredText(const QJsonObject& json, const char* record, const char* key) {
-    const QJsonValue value = json.value(QLatin1String(key));
-    if (!value.isString()) {
-        throw FormatException(QStringLiteral("%1: \"%2\" must be a text")
-                                  .arg(QLatin1String(record), QLatin1String(key)));
-    }
-    return value.toString();
-}
-
-} // namespace
+#include "core/json_reader.h"
 
 PairingStartResult PairingStartResult::fromJson(const QJsonObject& json) {
-    PairingStartResult result;
-    result.sessionId = requiredText(json, "PairingStartResult", "session_id");
-    result.pairingCode = requiredText(json, "PairingStartResult", "pairing_code");
-    result.claimToken = requiredText(json, "PairingStartResult", "claim_token");
-    const QString expiresAt = requiredText(json, "PairingStartResult", "expires_at");
-    result.expiresAt = QDateTime::fromString(expiresAt, Qt::ISODateWithMs);
-    if (!result.expiresAt.isValid()) {
+    const JsonReader read(json, "PairingStartResult");
+    const QString expiresText = read.text("expires_at");
+    const QDateTime expiresAt = QDateTime::fromString(expiresText, Qt::ISODateWithMs);
+    if (!expiresAt.isValid()) {
         throw FormatException(
-            QStringLiteral("PairingStartResult: \"expires_at\" is not a date-time: %1")
-                .arg(expiresAt));
+            QStringLiteral(
+                "PairingStartResult: \"expires_at\" is not an ISO 8601 date-time: \"%1\"")
+                .arg(expiresText));
     }
-    return result;
+    return {
+        .sessionId = read.text("session_id"),
+        .pairingCode = read.text("pairing_code"),
+        .claimToken = read.text("claim_token"),
+        .expiresAt = expiresAt,
+    };
 }
 
 PairingClaimResult PairingClaimResult::fromJson(const QJsonObject& json) {
-    requiredText(json, "PairingClaimResult", "employee_id");
-    PairingClaimResult result;
-    result.employeeName = requiredText(json, "PairingClaimResult", "employee_name");
-    result.apiKey = requiredText(json, "PairingClaimResult", "api_key");
-    requiredText(json, "PairingClaimResult", "app_slug");
-    requiredText(json, "PairingClaimResult", "company_id");
-    return result;
+    const JsonReader read(json, "PairingClaimResult");
+    read.requireText("employee_id");
+    read.requireText("app_slug");
+    read.requireText("company_id");
+    return {
+        .employeeName = read.text("employee_name"),
+        .apiKey = read.text("api_key"),
+    };
 }

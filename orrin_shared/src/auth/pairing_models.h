@@ -7,8 +7,10 @@
 // The pairing server's answer to a session start.
 struct PairingStartResult {
     QString sessionId;
+    // The activation code shown to the user.
     QString pairingCode;
-    QString claimToken; // secret of the session: never shown or logged
+    // Secret of the session, sent back when claiming; never shown or logged.
+    QString claimToken;
     QDateTime expiresAt;
 
     static PairingStartResult fromJson(const QJsonObject& json);
@@ -17,7 +19,8 @@ struct PairingStartResult {
 // The pairing server's answer to a claim.
 struct PairingClaimResult {
     QString employeeName;
-    QString apiKey; // never shown or logged
+    // Bearer credential for the data API; never logged.
+    QString apiKey;
 
     static PairingClaimResult fromJson(const QJsonObject& json);
 };

@@ -1,0 +1,27 @@
+#include "core/widgets/error_view.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/icons.h"
+#include "core/widgets/retry_button.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+ErrorView::ErrorView(const QString& text, std::function<void()> onRetry, QWidget* parent)
+    : QWidget(parent) {
+    const auto colors = AppTheme::colors(AppTheme::current());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(16);
+    layout->addStretch();
+    layout->addWidget(Icons::label(MaterialIcon::error, colors.error, 64, this), 0,
+                      Qt::AlignHCenter);
+    auto* message = new QLabel(text, this);
+    message->setObjectName(QStringLiteral("errorMessage"));
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignCenter);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(message);
+    layout->addWidget(new RetryButton(std::move(onRetry), this), 0, Qt::AlignHCenter);
+    layout->addStretch();
+}
