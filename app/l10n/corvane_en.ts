@@ -21,6 +21,78 @@
     </message>
 </context>
 <context>
+    <name>ActionFeedback</name>
+    <message>
+        <source>The server is temporarily unavailable. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClientIssues</name>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionErrorWidget</name>
+    <message>
+        <source>No network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your internet connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re sorry, the server is temporarily unavailable. It will be back online very soon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachineIssues</name>
+    <message>
+        <source>Location missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply actual serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PairingScreen</name>
     <message>
         <source>Device Activation</source>
@@ -56,9 +128,27 @@
     </message>
 </context>
 <context>
+    <name>PaneHeader</name>
+    <message>
+        <source>Show menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RetryButton</name>
+    <message>
+        <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,78 @@
         </message>
     </context>
     <context>
+        <name>ActionFeedback</name>
+        <message>
+            <source>The server is temporarily unavailable. Please try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ClientIssues</name>
+        <message>
+            <source>Phone</source>
+            <translation>Téléphone</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionErrorWidget</name>
+        <message>
+            <source>No network connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>We're sorry, the server is temporarily unavailable. It will be back online very soon.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MachineIssues</name>
+        <message>
+            <source>Location missing</source>
+            <translation>Emplacement manquant</translation>
+        </message>
+        <message>
+            <source>Type missing</source>
+            <translation>Type manquant</translation>
+        </message>
+        <message>
+            <source>Duplicates:</source>
+            <translation>Doublons :</translation>
+        </message>
+        <message>
+            <source>Apply actual serial number</source>
+            <translation>Appliquer le vrai n° de série</translation>
+        </message>
+        <message>
+            <source>Client deleted</source>
+            <translation>Client supprimé</translation>
+        </message>
+        <message>
+            <source>Location deleted</source>
+            <translation>Emplacement supprimé</translation>
+        </message>
+        <message>
+            <source>Type deleted</source>
+            <translation>Type supprimé</translation>
+        </message>
+    </context>
+    <context>
         <name>PairingScreen</name>
         <message>
             <source>Device Activation</source>
@@ -56,10 +128,28 @@
         </message>
     </context>
     <context>
+        <name>PaneHeader</name>
+        <message>
+            <source>Show menu</source>
+            <translation type="unfinished">Afficher le menu</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
             <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RetryButton</name>
+        <message>
+            <source>Retry</source>
+            <translation type="unfinished">Réessayer</translation>
         </message>
     </context>
     <context>
