@@ -62,6 +62,90 @@
         </message>
     </context>
     <context>
+        <name>DashboardContent</name>
+        <message>
+            <source>Dashboard</source>
+            <translation>Tableau de bord</translation>
+        </message>
+        <message>
+            <source>Loading error</source>
+            <translation>Erreur de chargement</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n client(s): GPS missing</source>
+            <translation>
+                <numerusform>%n client : GPS manquant</numerusform>
+                <numerusform>%n clients : GPS manquant</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n client(s): incomplete contact info</source>
+            <translation>
+                <numerusform>%n client : coordonnées incomplètes</numerusform>
+                <numerusform>%n clients : coordonnées incomplètes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n duplicate serial(s)</source>
+            <translation>
+                <numerusform>%n serial en doublon</numerusform>
+                <numerusform>%n serials en doublon</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n temporary serial(s)</source>
+            <translation>
+                <numerusform>%n serial temporaire</numerusform>
+                <numerusform>%n serials temporaires</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n unassigned machine(s)</source>
+            <translation>
+                <numerusform>%n machine non attribuée</numerusform>
+                <numerusform>%n machines non attribuées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n machine(s) without location</source>
+            <translation>
+                <numerusform>%n machine sans emplacement</numerusform>
+                <numerusform>%n machines sans emplacement</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n machine(s) without type</source>
+            <translation>
+                <numerusform>%n machine sans type</numerusform>
+                <numerusform>%n machines sans type</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Clients</source>
+            <translation>Clients</translation>
+        </message>
+        <message>
+            <source>Machines</source>
+            <translation>Machines</translation>
+        </message>
+        <message>
+            <source>Machine Types</source>
+            <translation>Types de machines</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Actions rapides</translation>
+        </message>
+        <message>
+            <source>New client</source>
+            <translation>Nouveau client</translation>
+        </message>
+        <message>
+            <source>New machine</source>
+            <translation>Nouvelle machine</translation>
+        </message>
+    </context>
+    <context>
         <name>MachineIssues</name>
         <message>
             <source>Location missing</source>

@@ -1,5 +1,6 @@
 #include "features/dashboard/shell_panes.h"
 
+#include "features/dashboard/dashboard_content.h"
 #include "features/settings/about_content.h"
 
 namespace ShellPanes {
@@ -10,6 +11,7 @@ int normalise(int screen) {
 
 bool isAvailable(int screen) {
     switch (normalise(screen)) {
+    case dashboard:
     case about:
         return true;
     default:
@@ -20,6 +22,8 @@ bool isAvailable(int screen) {
 QWidget* create(int screen, const PaneContext& context, const QVariant& arguments) {
     Q_UNUSED(arguments);
     switch (normalise(screen)) {
+    case dashboard:
+        return new DashboardContent(context);
     case about:
         return new AboutContent(context);
     default:
