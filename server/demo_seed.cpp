@@ -1,5 +1,6 @@
 #include "demo_seed.h"
 
+#include "batch_insert.h"
 #include "database.h"
 #include "demo_logo.h"
 #include "demo_names.h"
@@ -71,8 +72,10 @@ QString typeId(int type) {
 DemoSeed::DemoSeed(Database& db, int scale)
     : m_db(db), m_scale(scale), m_random(kSeed), m_now(QDateTime::currentDateTimeUtc()) {}
 
+// The visit history grows with the fleet up to 20,000 visits, the size the application's
+// benchmarks use; beyond that it would only slow seeding, as the list is paged.
 int DemoSeed::visitsFor(int scale) {
-    return 1500 * scale;
+    return qMin(1500 * scale, 20000);
 }
 
 int DemoSeed::below(int n) {
@@ -87,12 +90,7 @@ QString DemoSeed::ago(int days, int extraMinutes) const {
     return timestamps::format(m_now.addDays(-days).addSecs(-60LL * extraMinutes));
 }
 
-void DemoSeed::insert(QSqlQuery& statement, const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindValue(i, values.at(i));
-    }
-    Database::run(statement);
-}
+DemoSeed::~DemoSeed() = default;
 
 DemoSeed::Summary DemoSeed::run() {
     m_db.transaction([this] {
@@ -105,29 +103,40 @@ DemoSeed::Summary DemoSeed::run() {
             seedBlock(block);
         }
         seedVisits(visitsFor(m_scale));
+        flushStatements();
     });
     return {static_cast<int>(m_clients.size()), static_cast<int>(m_machines.size()), m_visitCount};
 }
 
 void DemoSeed::prepareStatements() {
-    m_insertClient = m_db.prepare(QStringLiteral(
-        "INSERT INTO clients (customer_id, name, email, address, phone_number, latitude, "
-        "longitude, deleted_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    m_insertSignatory = m_db.prepare(QStringLiteral(
-        "INSERT INTO signatories (slug, customer_id, name, deleted_at, deleted_with_client) "
-        "VALUES (?, ?, ?, ?, ?)"));
-    m_insertLocation = m_db.prepare(QStringLiteral(
-        "INSERT INTO site_locations (slug, name, customer_id, deleted_at, deleted_with_client) "
-        "VALUES (?, ?, ?, ?, ?)"));
-    m_insertMachine = m_db.prepare(QStringLiteral(
-        "INSERT INTO machines (serial_number, customer_id, machine_type_id, site_location, "
-        "pending_serial, pending_since, serial_aliases, alias_expires_at, deleted_at, "
-        "deleted_with_client) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    m_insertVisit = m_db.prepare(QStringLiteral(
-        "INSERT INTO visits (id, visit_date, customer_id, customer_name, machine_serial_number, "
-        "machine_type_id, machine_type_name, site_location, site_location_name, technician_name, "
-        "intervention_type, remarks, customer_signatory, report_path, received_at) VALUES (?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const auto columns = [](const char* list) {
+        return QString::fromLatin1(list).split(QLatin1Char(','));
+    };
+    m_clientRows = std::make_unique<BatchInsert>(
+        m_db, QStringLiteral("clients"),
+        columns("customer_id,name,email,address,phone_number,latitude,longitude,deleted_at"));
+    m_signatoryRows = std::make_unique<BatchInsert>(
+        m_db, QStringLiteral("signatories"),
+        columns("slug,customer_id,name,deleted_at,deleted_with_client"));
+    m_locationRows = std::make_unique<BatchInsert>(
+        m_db, QStringLiteral("site_locations"),
+        columns("slug,name,customer_id,deleted_at,deleted_with_client"));
+    m_machineRows = std::make_unique<BatchInsert>(
+        m_db, QStringLiteral("machines"),
+        columns("serial_number,customer_id,machine_type_id,site_location,pending_serial,"
+                "pending_since,serial_aliases,alias_expires_at,deleted_at,deleted_with_client"));
+    m_visitRows = std::make_unique<BatchInsert>(
+        m_db, QStringLiteral("visits"),
+        columns("id,visit_date,customer_id,customer_name,machine_serial_number,machine_type_id,"
+                "machine_type_name,site_location,site_location_name,technician_name,"
+                "intervention_type,remarks,customer_signatory,report_path,received_at"));
+}
+
+void DemoSeed::flushStatements() {
+    for (BatchInsert* rows : {m_clientRows.get(), m_signatoryRows.get(), m_locationRows.get(),
+                              m_machineRows.get(), m_visitRows.get()}) {
+        rows->flush();
+    }
 }
 
 void DemoSeed::seedCompany() {
@@ -151,13 +160,13 @@ void DemoSeed::seedCommonLocations() {
          {QStringLiteral("Atelier"), QStringLiteral("Stock Paris"), QStringLiteral("Stock Lyon"),
           QStringLiteral("Salon professionnel")}) {
         const Location location{QStringLiteral("site:") + identifiers::nameSlug(name), name};
-        insert(m_insertLocation, {location.slug, name, QVariant(), QVariant(), QVariant()});
+        m_locationRows->add({location.slug, name, QVariant(), QVariant(), QVariant()});
         m_slugs.insert(location.slug);
         m_commonLocations.append(location);
     }
     m_deletedCommonLocation = {QStringLiteral("site:showroom"), QStringLiteral("Showroom")};
-    insert(m_insertLocation, {m_deletedCommonLocation.slug, m_deletedCommonLocation.name,
-                              QVariant(), ago(5, 240), QVariant()});
+    m_locationRows->add({m_deletedCommonLocation.slug, m_deletedCommonLocation.name, QVariant(),
+                         ago(5, 240), QVariant()});
     m_slugs.insert(m_deletedCommonLocation.slug);
 }
 
@@ -227,11 +236,11 @@ void DemoSeed::addClient(int index, int deletedDaysAgo) {
         QStringLiteral("%1 %2, %3 %4")
             .arg(1 + below(120))
             .arg(streets().at(below(static_cast<int>(streets().size()))), city.postcode, city.name);
-    insert(m_insertClient,
-           {client.id, client.name, nullable(email), address, nullable(phone),
-            hasGps ? QVariant(city.latitude + (below(2001) - 1000) / 20000.0) : QVariant(),
-            hasGps ? QVariant(city.longitude + (below(2001) - 1000) / 20000.0) : QVariant(),
-            nullable(client.deletedAt)});
+    m_clientRows->add(
+        {client.id, client.name, nullable(email), address, nullable(phone),
+         hasGps ? QVariant(city.latitude + (below(2001) - 1000) / 20000.0) : QVariant(),
+         hasGps ? QVariant(city.longitude + (below(2001) - 1000) / 20000.0) : QVariant(),
+         nullable(client.deletedAt)});
 
     const int position = index % kClientsPerBlock;
     const QVariant deletedWith = deletedDaysAgo ? QVariant(client.id) : QVariant();
@@ -247,9 +256,9 @@ void DemoSeed::addClient(int index, int deletedDaysAgo) {
         m_slugs.insert(slug);
         const bool deletedAlone =
             position == kClientWithDeletedSignatory && s == signatoryCount - 1;
-        insert(m_insertSignatory,
-               {slug, client.id, name,
-                deletedAlone ? QVariant(ago(4, 75)) : nullable(client.deletedAt), deletedWith});
+        m_signatoryRows->add({slug, client.id, name,
+                              deletedAlone ? QVariant(ago(4, 75)) : nullable(client.deletedAt),
+                              deletedWith});
         if (!deletedAlone) {
             client.signatories.append(name);
         }
@@ -266,9 +275,9 @@ void DemoSeed::addClient(int index, int deletedDaysAgo) {
         m_slugs.insert(slug);
         // The first location of one client is in the bin on its own, still used by a machine.
         const bool deletedAlone = position == kClientWithDeletedLocation && l == 0;
-        insert(m_insertLocation,
-               {slug, name, client.id,
-                deletedAlone ? QVariant(ago(8, 20)) : nullable(client.deletedAt), deletedWith});
+        m_locationRows->add({slug, name, client.id,
+                             deletedAlone ? QVariant(ago(8, 20)) : nullable(client.deletedAt),
+                             deletedWith});
         client.locations.append({slug, name});
     }
     m_clients.append(client);
@@ -365,10 +374,10 @@ void DemoSeed::addMachines(int firstClient) {
         } else {
             machine.serial = wanted;
         }
-        insert(m_insertMachine, {machine.serial, client.id,
-                                 machine.type < 0 ? QVariant() : QVariant(typeId(machine.type)),
-                                 nullable(machine.location.slug), pendingSerial, pendingSince,
-                                 aliases, aliasExpiry, deletedAt, deletedWith});
+        m_machineRows->add({machine.serial, client.id,
+                            machine.type < 0 ? QVariant() : QVariant(typeId(machine.type)),
+                            nullable(machine.location.slug), pendingSerial, pendingSince, aliases,
+                            aliasExpiry, deletedAt, deletedWith});
         client.machines.append(static_cast<int>(m_machines.size()));
         m_machines.append(machine);
     }
@@ -414,18 +423,18 @@ void DemoSeed::seedVisits(int target) {
                                    .arg(day.toString(QStringLiteral("yyyyMMdd")))
                                    .arg(m_visitCount + 1, 6, 10, QLatin1Char('0'));
             const QString locationName = machine->location.name;
-            insert(m_insertVisit,
-                   {id, visitDate, client.id, client.name, machine->serial,
-                    machine->type < 0 ? QVariant() : QVariant(typeId(machine->type)),
-                    machine->type < 0 ? QVariant() : QVariant(kTypes[machine->type].name),
-                    nullable(machine->location.slug), nullable(locationName), technician,
-                    interventionTypes().at(below(static_cast<int>(interventionTypes().size()))),
-                    nullable(remarks().at(below(static_cast<int>(remarks().size())))),
-                    nullable(signatory),
-                    withReport ? QVariant(QStringLiteral("reports/%1/%2.pdf")
-                                              .arg(day.toString(QStringLiteral("yyyy/MM")), id))
-                               : QVariant(),
-                    timestamps::format(when.addSecs(60LL * (20 + below(240))))});
+            m_visitRows->add(
+                {id, visitDate, client.id, client.name, machine->serial,
+                 machine->type < 0 ? QVariant() : QVariant(typeId(machine->type)),
+                 machine->type < 0 ? QVariant() : QVariant(kTypes[machine->type].name),
+                 nullable(machine->location.slug), nullable(locationName), technician,
+                 interventionTypes().at(below(static_cast<int>(interventionTypes().size()))),
+                 nullable(remarks().at(below(static_cast<int>(remarks().size())))),
+                 nullable(signatory),
+                 withReport ? QVariant(QStringLiteral("reports/%1/%2.pdf")
+                                           .arg(day.toString(QStringLiteral("yyyy/MM")), id))
+                            : QVariant(),
+                 timestamps::format(when.addSecs(60LL * (20 + below(240))))});
             ++m_visitCount;
         }
     }

@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QSet>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <memory>
 #include <random>
 
+class BatchInsert;
 class Database;
 
 // Generates the demo company from a fixed seed: the same data on every run, dated relative
@@ -23,6 +23,7 @@ public:
     };
 
     DemoSeed(Database& db, int scale);
+    ~DemoSeed();
     Summary run();
 
     static int visitsFor(int scale);
@@ -50,6 +51,7 @@ private:
     };
 
     void prepareStatements();
+    void flushStatements();
     void seedCompany();
     void seedTypes();
     void seedCommonLocations();
@@ -62,7 +64,6 @@ private:
     int below(int n);
     bool percent(int p);
     QString ago(int days, int extraMinutes = 0) const;
-    static void insert(QSqlQuery& statement, const QVariantList& values);
 
     Database& m_db;
     int m_scale;
@@ -77,9 +78,9 @@ private:
     QSet<QString> m_activeSerials;
     QStringList m_technicians;
     int m_visitCount = 0;
-    QSqlQuery m_insertClient;
-    QSqlQuery m_insertSignatory;
-    QSqlQuery m_insertLocation;
-    QSqlQuery m_insertMachine;
-    QSqlQuery m_insertVisit;
+    std::unique_ptr<BatchInsert> m_clientRows;
+    std::unique_ptr<BatchInsert> m_signatoryRows;
+    std::unique_ptr<BatchInsert> m_locationRows;
+    std::unique_ptr<BatchInsert> m_machineRows;
+    std::unique_ptr<BatchInsert> m_visitRows;
 };

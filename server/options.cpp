@@ -251,8 +251,9 @@ Demo data (--demo, --demo-scale N): a French coffee-machine service company, gen
 a fixed seed (the same data every time, dated relative to the day of seeding): about 30
 clients with signatories and locations, 6 machine types, about 200 machines with temporary,
 duplicate and pending serials, 4 technicians with devices (one behind on synchronisation),
-about 1,500 visits over 18 months, items in every bin type, and a logo. It is only seeded into
-an empty database.
+about 1,500 visits over 18 months, items in every bin type, and a logo. --demo-scale N adds
+30 clients and 200 machines N times (N = 250: 50,000 machines); the visits grow with it up to
+20,000. It is only seeded into an empty database.
 
 Technician devices: POST /api/devices/{employee_id}/sync (bearer key; optional body
 {"device_name": "..."}) records a synchronisation, as a technician's device does; the bin
