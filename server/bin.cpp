@@ -2,12 +2,13 @@
 
 #include "database.h"
 #include "devices.h"
+#include "identifiers.h"
 #include "request_error.h"
 #include "timestamps.h"
-#include "unique_ids.h"
 
 #include <QHash>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 // One type of bin item: where its rows live and what points to them. Table and column names
@@ -162,16 +163,30 @@ qint64 Bin::findDeleted(const Kind& kind, const QString& id) {
 }
 
 void Bin::restoreMachine(qint64 rowId) {
-    // Another machine may have taken the serial meanwhile: the restored one then becomes a
-    // duplicate, as a new machine with that serial would.
+    // Another machine may have taken the serial meanwhile: the restored one then joins that
+    // duplicate group with the next free suffix of the group's base serial.
+    static const QRegularExpression duplicateSuffix(QStringLiteral(":\\d+$"));
     const QString serial =
         m_db.scalar(QStringLiteral("SELECT serial_number FROM machines WHERE id = ?"), {rowId})
             .toString();
+    const auto taken = [this](const QString& candidate) {
+        return m_db.exists(QStringLiteral("SELECT 1 FROM machines WHERE serial_number = ? AND "
+                                          "deleted_at IS NULL"),
+                           {candidate});
+    };
+    QString restored = serial;
+    if (taken(serial)) {
+        // A temporary serial may end in digits of its own: only real serials lose a suffix.
+        const QString base = serial.startsWith(QLatin1String("uid:"))
+                                 ? serial
+                                 : QString(serial).remove(duplicateSuffix);
+        restored = identifiers::firstFree(base, QStringLiteral(":"), [&](const QString& candidate) {
+            return candidate == base || taken(candidate);
+        });
+    }
     m_db.exec(QStringLiteral("UPDATE machines SET serial_number = ?, deleted_at = NULL, "
                              "deleted_with_client = NULL WHERE id = ?"),
-              {uniqueValue(m_db, QStringLiteral("machines"), QStringLiteral("serial_number"),
-                           serial, QStringLiteral(":"), Among::ActiveRows),
-               rowId});
+              {restored, rowId});
 }
 
 void Bin::restore(const QString& type, const QString& id) {
