@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "database.h"
+#include "faults.h"
 
 #include <QCommandLineParser>
 
@@ -152,6 +153,11 @@ Options Options::parse(const QStringList& arguments) {
     }
     options.failRules = parser.values(definitions.fail);
     options.malformedPaths = parser.values(definitions.malformed);
+    try {
+        Faults(options.latencyMs, options.failRules, options.malformedPaths);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
     options.quiet = parser.isSet(definitions.quiet);
     options.employee = parser.value(definitions.employee).trimmed();
     options.allKeys = parser.isSet(definitions.all);
