@@ -246,8 +246,9 @@ void DemoSeed::addClient(int index, int deletedDaysAgo) {
     const QVariant deletedWith = deletedDaysAgo ? QVariant(client.id) : QVariant();
     const int signatoryCount = position == kClientWithDeletedSignatory ? 2 : 1 + below(3);
     for (int s = 0; s < signatoryCount; ++s) {
-        const QString name = firstNames().at(below(static_cast<int>(firstNames().size()))) +
-                             QLatin1Char(' ') +
+        // Two statements: the operands of "+" have no fixed evaluation order.
+        const QString& firstName = firstNames().at(below(static_cast<int>(firstNames().size())));
+        const QString name = firstName + QLatin1Char(' ') +
                              surnames().at(below(static_cast<int>(surnames().size())));
         const QString slug = identifiers::firstFree(
             client.id + QLatin1Char(':') +

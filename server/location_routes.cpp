@@ -7,6 +7,7 @@
 #include "request_error.h"
 #include "router.h"
 #include "soft_delete.h"
+#include "sql_values.h"
 #include "unique_ids.h"
 
 #include <QJsonArray>
@@ -68,7 +69,7 @@ HttpResponse createLocation(Database& db, const HttpRequest& request) {
                            QStringLiteral("-"));
         db.exec(QStringLiteral("INSERT INTO site_locations (slug, name, customer_id) VALUES "
                                "(?, ?, ?)"),
-                {slug, name, customerId ? QVariant(*customerId) : QVariant()});
+                {slug, name, orNull(customerId)});
     });
     return HttpResponse::json(readLocation(db, slug), 201);
 }

@@ -7,6 +7,7 @@
 #include "request_error.h"
 #include "router.h"
 #include "soft_delete.h"
+#include "sql_values.h"
 #include "timestamps.h"
 #include "unique_ids.h"
 
@@ -87,8 +88,7 @@ HttpResponse createMachine(Database& db, const HttpRequest& request) {
         QSqlQuery insert = db.exec(
             QStringLiteral("INSERT INTO machines (serial_number, customer_id, machine_type_id, "
                            "site_location) VALUES (?, ?, ?, ?)"),
-            {freeSerial(db, wanted), customerId, typeId ? QVariant(*typeId) : QVariant(),
-             location ? QVariant(*location) : QVariant()});
+            {freeSerial(db, wanted), customerId, orNull(typeId), orNull(location)});
         id = insert.lastInsertId().toLongLong();
     });
     return HttpResponse::json(readMachine(db, id), 201);
@@ -155,7 +155,7 @@ HttpResponse updateMachine(Database& db, const HttpRequest& request) {
                 requireKnown(db, reference, *value);
             }
             db.exec(QStringLiteral("UPDATE machines SET %1 = ? WHERE id = ?").arg(reference.key),
-                    {value ? QVariant(*value) : QVariant(), id});
+                    {orNull(value), id});
         }
         if (newSerial) {
             changeSerial(db, id, *newSerial);
