@@ -17,14 +17,14 @@ constexpr int kClientsPerBlock = 30;
 constexpr int kMachinesPerBlock = 200;
 constexpr int kHistoryDays = 548; // 18 months
 
-struct TypeSpec {
+struct DemoType {
     QString name;
     QString serialPrefix;
     int deletedDaysAgo;
 };
 
 // The last type is in the bin, while some machines still use it.
-const TypeSpec kTypes[] = {
+const DemoType kTypes[] = {
     {QStringLiteral("Espresso Pro 2.0"), QStringLiteral("EPX"), 0},
     {QStringLiteral("Barista Duo"), QStringLiteral("BDU"), 0},
     {QStringLiteral("Grain Master 500"), QStringLiteral("GMX"), 0},
@@ -35,7 +35,7 @@ const TypeSpec kTypes[] = {
 constexpr int kActiveTypes = 5;
 constexpr int kDeletedType = 5;
 
-struct TechnicianSpec {
+struct DemoTechnician {
     QString id;
     QString name;
     QString device;
@@ -44,7 +44,7 @@ struct TechnicianSpec {
 };
 
 // One device is behind: it last synchronised before most of the bin's deletions.
-const TechnicianSpec kTechnicians[] = {
+const DemoTechnician kTechnicians[] = {
     {QStringLiteral("TECH-01"), QStringLiteral("Lucas Bernard"), QStringLiteral("Galaxy Tab A8"), 2,
      1},
     {QStringLiteral("TECH-02"), QStringLiteral("Manon Girard"), QStringLiteral("iPad 9"), 5, 0},
@@ -147,7 +147,7 @@ void DemoSeed::seedCompany() {
 }
 
 void DemoSeed::seedTypes() {
-    for (const TypeSpec& type : kTypes) {
+    for (const DemoType& type : kTypes) {
         const QString id = QStringLiteral("mt-") + identifiers::nameSlug(type.name);
         m_db.exec(QStringLiteral("INSERT INTO machine_types (machine_type_id, name, deleted_at) "
                                  "VALUES (?, ?, ?)"),
@@ -171,7 +171,7 @@ void DemoSeed::seedCommonLocations() {
 }
 
 void DemoSeed::seedTechnicians() {
-    for (const TechnicianSpec& technician : kTechnicians) {
+    for (const DemoTechnician& technician : kTechnicians) {
         m_db.exec(QStringLiteral("INSERT INTO technicians (technician_id, name) VALUES (?, ?)"),
                   {technician.id, technician.name});
         m_db.exec(QStringLiteral("INSERT INTO devices (employee_id, device_name, last_synced_at) "
