@@ -149,8 +149,9 @@ QString ApiService::_segment(const QString& value) {
 
 QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QUrl url,
                                             std::optional<QByteArray> body) {
-    co_return co_await m_http.send(
-        HttpRequest{.method = method, .url = url, .headers = _headers(), .body = body});
+    // A named request: GCC 12 destroys an aggregate temporary of a co_await expression twice.
+    HttpRequest request{.method = method, .url = url, .headers = _headers(), .body = body};
+    co_return co_await m_http.send(std::move(request));
 }
 
 QCoro::Task<QJsonObject> ApiService::_getDecoded(QString path) {

@@ -1,5 +1,6 @@
 #include "features/dashboard/stat_card.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/icons.h"
 #include "core/widgets/level_badge.h"
 
@@ -13,8 +14,14 @@ StatCard::StatCard(const QString& title, int value, char16_t icon, const QColor&
                    const BadgeRow& badges, QWidget* parent)
     : QFrame(parent), m_value(value) {
     setObjectName(QStringLiteral("statCard"));
-    setFixedWidth(width);
-    setStyleSheet(QStringLiteral("#statCard { background: palette(base); border-radius: 12px; }"));
+    // Wider than usual only when many badges need the room.
+    setMinimumWidth(width);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const QColor background = AppTheme::current() == AppTheme::Brightness::light
+                                  ? QColor(Qt::white)
+                                  : AppTheme::colors(AppTheme::current()).surface;
+    setStyleSheet(QStringLiteral("#statCard { background: %1; border-radius: 12px; }")
+                      .arg(background.name()));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
@@ -35,6 +42,7 @@ StatCard::StatCard(const QString& title, int value, char16_t icon, const QColor&
         QStringLiteral("background: %1; border-radius: 8px;").arg(fill.name(QColor::HexArgb)));
     top->addWidget(iconBox);
     top->addStretch();
+    top->addSpacing(12);
     auto* badgeRow = new BadgeRowWidget(badges, this);
     badgeRow->setObjectName(QStringLiteral("badges"));
     top->addWidget(badgeRow, 0, Qt::AlignTop);
