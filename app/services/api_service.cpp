@@ -147,8 +147,13 @@ QString ApiService::_segment(const QString& value) {
 
 QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QUrl url,
                                             std::optional<QByteArray> body) {
-    co_return co_await m_http.send(
-        HttpRequest{.method = method, .url = url, .headers = _headers(), .body = body});
+    // A named request: GCC 12 destroys a braced temporary passed to a coroutine twice.
+    HttpRequest request;
+    request.method = std::move(method);
+    request.url = std::move(url);
+    request.headers = _headers();
+    request.body = std::move(body);
+    co_return co_await m_http.send(std::move(request));
 }
 
 QCoro::Task<QJsonObject> ApiService::_getDecoded(QString path) {

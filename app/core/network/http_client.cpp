@@ -7,6 +7,16 @@
 #include <QNetworkReply>
 #include <memory>
 
+namespace {
+
+// The coroutine resumes inside the reply's own signal (a timeout fires from within the
+// reply), so the reply must outlive that call.
+struct DeleteLater {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+} // namespace
+
 HttpClient::HttpClient(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
@@ -18,7 +28,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::ManualRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply> reply;
+    std::unique_ptr<QNetworkReply, DeleteLater> reply;
     if (request.body) {
         reply.reset(m_manager.sendCustomRequest(networkRequest, request.method, *request.body));
     } else {
