@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>ActionFeedback</name>
+        <message>
+            <source>The server is temporarily unavailable. Please try again.</source>
+            <translation>Le serveur est temporairement indisponible. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>Erreur : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConnectionErrorWidget</name>
+        <message>
+            <source>No network connection</source>
+            <translation>Pas de connexion réseau</translation>
+        </message>
+        <message>
+            <source>Server unavailable</source>
+            <translation>Serveur indisponible</translation>
+        </message>
+        <message>
+            <source>Check your internet connection and try again.</source>
+            <translation>Vérifiez votre connexion internet et réessayez.</translation>
+        </message>
+        <message>
+            <source>We're sorry, the server is temporarily unavailable. It will be back online very soon.</source>
+            <translation>Nous sommes désolés, le serveur est temporairement indisponible. Il sera de nouveau accessible très bientôt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PaneHeader</name>
+        <message>
+            <source>Show menu</source>
+            <translation>Afficher le menu</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
             <translation>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RetryButton</name>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
         </message>
     </context>
     <context>
