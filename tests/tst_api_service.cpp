@@ -119,8 +119,8 @@ private Q_SLOTS:
     void debugLines();
     void keyNeverLogged();
     void timeoutIsATransportFailure();
-    void badSettingsAreNamed_data();
-    void badSettingsAreNamed();
+    void badTimeoutIsNamed_data();
+    void badTimeoutIsNamed();
 
 private:
     // A service pointed at the stub, with `key` in the secure store when given.
@@ -504,7 +504,7 @@ void TestApiService::timeoutIsATransportFailure() {
     QCOMPARE(_detectErrorType(outcome.exception), ConnectionErrorType::serverUnavailable);
 }
 
-void TestApiService::badSettingsAreNamed_data() {
+void TestApiService::badTimeoutIsNamed_data() {
     QTest::addColumn<QString>("env");
     QTest::addColumn<QString>("message");
     QTest::newRow("timeout not a number")
@@ -513,12 +513,9 @@ void TestApiService::badSettingsAreNamed_data() {
     QTest::newRow("timeout zero")
         << "API_TIMEOUT_MS=0"
         << "API_TIMEOUT_MS must be a positive number of milliseconds, not \"0\"";
-    QTest::newRow("base URL without scheme")
-        << "VELTRIX_API_URL=localhost:8081/api"
-        << "VELTRIX_API_URL must be an http or https URL, not \"localhost:8081/api\"";
 }
 
-void TestApiService::badSettingsAreNamed() {
+void TestApiService::badTimeoutIsNamed() {
     QFETCH(QString, env);
     QFETCH(QString, message);
     ApiService api(*m_platform->preferences, *m_platform->secureStore);

@@ -25,7 +25,8 @@ void TestHostLookup::initTestCase() {
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& interface : interfaces) {
         const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack)) {
+        if (flags.testFlag(QNetworkInterface::IsUp) &&
+            !flags.testFlag(QNetworkInterface::IsLoopBack)) {
             QSKIP("a network interface other than loopback is up: run through loopback_only.sh");
         }
     }
@@ -48,8 +49,8 @@ void TestHostLookup::failedLookupReadsAsNoNetwork() {
     }
     QVERIFY(isConnectionError(outcome.exception));
 
-    for (const auto& [language, title] : {std::pair{"en", "No network connection"},
-                                          std::pair{"fr", "Pas de connexion réseau"}}) {
+    for (const auto& [language, title] :
+         {std::pair{"en", "No network connection"}, std::pair{"fr", "Pas de connexion réseau"}}) {
         ScopedLanguage texts(QString::fromLatin1(language));
         std::unique_ptr<ConnectionErrorWidget> widget(
             ConnectionErrorWidget::fromError(outcome.exception, [] {}));
