@@ -30,7 +30,7 @@ bool containsAny(const QString& text, const QStringList& phrases) {
 
 } // namespace
 
-QString toString(ConnectionErrorType type) {
+QString toText(ConnectionErrorType type) {
     return type == ConnectionErrorType::noNetwork
                ? QStringLiteral("ConnectionErrorType.noNetwork")
                : QStringLiteral("ConnectionErrorType.serverUnavailable");

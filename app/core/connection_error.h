@@ -14,7 +14,7 @@ enum class ConnectionErrorType {
 };
 
 // "ConnectionErrorType.noNetwork", ...
-QString toString(ConnectionErrorType type);
+QString toText(ConnectionErrorType type);
 
 // True when `error` means the server could not be reached: a socket or HTTP protocol failure
 // of the HTTP client, or a text form naming one. None is not a connection error.

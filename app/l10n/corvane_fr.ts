@@ -24,11 +24,11 @@
         <name>ActionFeedback</name>
         <message>
             <source>The server is temporarily unavailable. Please try again.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur est temporairement indisponible. Veuillez réessayer.</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur : %1</translation>
         </message>
     </context>
     <context>
@@ -46,19 +46,19 @@
         <name>ConnectionErrorWidget</name>
         <message>
             <source>No network connection</source>
-            <translation type="unfinished" />
+            <translation>Pas de connexion réseau</translation>
         </message>
         <message>
             <source>Server unavailable</source>
-            <translation type="unfinished" />
+            <translation>Serveur indisponible</translation>
         </message>
         <message>
             <source>Check your internet connection and try again.</source>
-            <translation type="unfinished" />
+            <translation>Vérifiez votre connexion internet et réessayez.</translation>
         </message>
         <message>
             <source>We're sorry, the server is temporarily unavailable. It will be back online very soon.</source>
-            <translation type="unfinished" />
+            <translation>Nous sommes désolés, le serveur est temporairement indisponible. Il sera de nouveau accessible très bientôt.</translation>
         </message>
     </context>
     <context>
@@ -215,11 +215,11 @@
         <name>PaneHeader</name>
         <message>
             <source>Show menu</source>
-            <translation type="unfinished">Afficher le menu</translation>
+            <translation>Afficher le menu</translation>
         </message>
         <message>
             <source>Refresh</source>
-            <translation type="unfinished" />
+            <translation>Actualiser</translation>
         </message>
     </context>
     <context>
@@ -233,7 +233,7 @@
         <name>RetryButton</name>
         <message>
             <source>Retry</source>
-            <translation type="unfinished">Réessayer</translation>
+            <translation>Réessayer</translation>
         </message>
     </context>
     <context>

@@ -20,18 +20,6 @@ void debugLine(const QString& text) {
     qCDebug(lcApi).noquote() << QStringLiteral("🔍 [API-DEBUG] ") + text;
 }
 
-QString baseUrlFrom(const EnvFile& env) {
-    const QString text = env.valueOr(QStringLiteral("VELTRIX_API_URL"),
-                                     QString::fromLatin1(ApiService::defaultBaseUrl));
-    const QUrl url(text);
-    if (!url.isValid() || url.host().isEmpty() ||
-        !(url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
-        throw EnvFileException(
-            QStringLiteral("VELTRIX_API_URL must be an http or https URL, not \"%1\"").arg(text));
-    }
-    return text;
-}
-
 int timeoutFrom(const EnvFile& env) {
     const auto text = env.value(QString::fromLatin1(ApiService::timeoutKey));
     if (!text) {
@@ -71,7 +59,7 @@ ApiService::ApiService(Preferences& preferences, SecureStore& secureStore, QObje
     : QObject(parent), m_preferences(preferences), m_secureStore(secureStore) {}
 
 QCoro::Task<ApiService*> ApiService::init(const EnvFile& env) {
-    m_baseUrl = baseUrlFrom(env);
+    m_baseUrl = env.valueOr(QStringLiteral("VELTRIX_API_URL"), QString::fromLatin1(defaultBaseUrl));
     m_http.setTimeoutMs(timeoutFrom(env));
     const QString entry = QString::fromLatin1(apiKeyEntry);
     m_apiKey = co_await m_secureStore.read(entry);
@@ -87,10 +75,8 @@ QCoro::Task<ApiService*> ApiService::init(const EnvFile& env) {
 }
 
 QCoro::Task<> ApiService::setApiKey(QString key) {
-    // Kept in memory only once stored, so a failed write is not taken for a pairing.
-    const QString entry = QString::fromLatin1(apiKeyEntry);
-    co_await m_secureStore.write(entry, key);
     m_apiKey = key;
+    co_await m_secureStore.write(QString::fromLatin1(apiKeyEntry), key);
 }
 
 QCoro::Task<> ApiService::clearApiKey() {
@@ -149,8 +135,12 @@ QString ApiService::_segment(const QString& value) {
 
 QCoro::Task<HttpResponse> ApiService::_send(QByteArray method, QUrl url,
                                             std::optional<QByteArray> body) {
-    // A named request: GCC 12 destroys an aggregate temporary of a co_await expression twice.
-    HttpRequest request{.method = method, .url = url, .headers = _headers(), .body = body};
+    // A named request: GCC 12 destroys a braced temporary passed to a coroutine twice.
+    HttpRequest request;
+    request.method = std::move(method);
+    request.url = std::move(url);
+    request.headers = _headers();
+    request.body = std::move(body);
     co_return co_await m_http.send(std::move(request));
 }
 

@@ -12,6 +12,8 @@ template <typename T> struct Outcome {
     std::optional<T> value;
     std::optional<QString> error;
     QString errorType;
+    // What was thrown, for the classification rules.
+    std::exception_ptr exception;
 
     bool ok() const { return !error.has_value(); }
 };
@@ -19,6 +21,7 @@ template <typename T> struct Outcome {
 template <> struct Outcome<void> {
     std::optional<QString> error;
     QString errorType;
+    std::exception_ptr exception;
     bool ok() const { return !error.has_value(); }
 };
 
@@ -35,6 +38,7 @@ template <typename T> QCoro::Task<Outcome<T>> catching(QCoro::Task<T> task) {
     } catch (const std::exception& e) {
         outcome.error = errorText(e);
         outcome.errorType = QString::fromLatin1(typeid(e).name());
+        outcome.exception = std::current_exception();
     }
     co_return outcome;
 }

@@ -15,9 +15,10 @@ ConnectionErrorWidget::ConnectionErrorWidget(ConnectionErrorType errorType,
     layout->setSpacing(16);
     layout->addStretch();
 
-    auto* icon = Icons::label(noNetwork ? MaterialIcon::wifiOff : MaterialIcon::cloudOff,
-                              QColor(0xBD, 0xBD, 0xBD), 80, this);
+    const char16_t glyph = noNetwork ? MaterialIcon::wifiOff : MaterialIcon::cloudOff;
+    auto* icon = Icons::label(glyph, QColor(0xBD, 0xBD, 0xBD), 80, this);
     icon->setObjectName(QStringLiteral("connectionErrorIcon"));
+    icon->setProperty("glyph", int(glyph));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto* title =

@@ -7,8 +7,8 @@
 #include <functional>
 
 // Shown instead of a pane's content when its last load could not reach the server.
-// Labels are named "connectionErrorTitle" and "connectionErrorMessage", the button
-// "retryButton".
+// Children for tests: labels "connectionErrorTitle", "connectionErrorMessage" and
+// "connectionErrorIcon" (its "glyph" property holds the icon's code point), "retryButton".
 class ConnectionErrorWidget : public QWidget {
     Q_OBJECT
 public:
