@@ -212,16 +212,19 @@ void TestDataPane::header() {
     const auto toggle = [&] { ++toggles; };
 
     PaneHeader shown(QStringLiteral("Clients"), PaneContext{true, toggle});
-    QVERIFY(!shown.findChild<QToolButton*>("menuButton"));
+    QVERIFY(shown.findChild<QToolButton*>("menuButton")->isHidden());
     PaneHeader noToggle(QStringLiteral("Clients"), PaneContext{false, {}});
-    QVERIFY(!noToggle.findChild<QToolButton*>("menuButton"));
+    QVERIFY(noToggle.findChild<QToolButton*>("menuButton")->isHidden());
 
     PaneHeader hidden(QStringLiteral("Clients"), PaneContext{false, toggle});
     auto* menu = hidden.findChild<QToolButton*>("menuButton");
-    QVERIFY(menu);
+    QVERIFY(!menu->isHidden());
     QCOMPARE(menu->toolTip(), menuTip);
     menu->click();
     QCOMPARE(toggles, 1);
+    // The header follows the sidebar without being rebuilt.
+    hidden.setPaneContext(PaneContext{true, toggle});
+    QVERIFY(menu->isHidden());
     QCOMPARE(hidden.findChild<QToolButton*>("refreshButton")->toolTip(), refreshTip);
 
     auto* pill = hidden.findChild<QLabel*>("countPill");

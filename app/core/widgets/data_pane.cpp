@@ -21,6 +21,10 @@ DataPane::DataPane(const QString& title, const PaneContext& context, QWidget* pa
     m_body->setRetry([this] { reload(); });
 }
 
+void DataPane::setPaneContext(const PaneContext& context) {
+    m_header->setPaneContext(context);
+}
+
 void DataPane::setContent(QWidget* content) {
     m_body->setContent(content);
 }

@@ -22,7 +22,7 @@ class PaneHeader;
 //   - calls reload() at the end of its constructor, so every pane loads when created.
 // The refresh button and every "Retry" call reload(). For a pane-specific error view, give
 // body()->setErrorViewFactory(...).
-class DataPane : public QWidget {
+class DataPane : public QWidget, public PaneContextFollower {
     Q_OBJECT
 public:
     bool isLoading() const { return m_loading; }
@@ -31,6 +31,7 @@ public:
     const std::optional<QString>& errorText() const { return m_errorText; }
 
     PaneHeader* header() const { return m_header; }
+    void setPaneContext(const PaneContext& context) override;
     LoadStateView* body() const { return m_body; }
 
     // Starts a load without waiting; its outcome shows in the body.

@@ -29,11 +29,14 @@ PaneHeader::PaneHeader(const QString& title, const PaneContext& context, QWidget
     layout->setSpacing(8);
     setMinimumHeight(48);
 
-    if (context.showsMenuButton()) {
-        auto* menu = iconButton(MaterialIcon::menu, tr("Show menu"), "menuButton", this);
-        connect(menu, &QToolButton::clicked, this, [toggle = context.toggleSidebar] { toggle(); });
-        layout->addWidget(menu);
-    }
+    m_menu = iconButton(MaterialIcon::menu, tr("Show menu"), "menuButton", this);
+    connect(m_menu, &QToolButton::clicked, this, [this] {
+        if (m_context.toggleSidebar) {
+            m_context.toggleSidebar();
+        }
+    });
+    layout->addWidget(m_menu);
+    setPaneContext(context);
 
     m_title = new QLabel(title, this);
     m_title->setObjectName(QStringLiteral("paneTitle"));
@@ -59,6 +62,11 @@ PaneHeader::PaneHeader(const QString& title, const PaneContext& context, QWidget
     m_refresh = iconButton(MaterialIcon::refresh, tr("Refresh"), "refreshButton", this);
     connect(m_refresh, &QToolButton::clicked, this, &PaneHeader::refreshRequested);
     layout->addWidget(m_refresh);
+}
+
+void PaneHeader::setPaneContext(const PaneContext& context) {
+    m_context = context;
+    m_menu->setVisible(m_context.showsMenuButton());
 }
 
 QString PaneHeader::title() const {

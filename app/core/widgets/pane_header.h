@@ -17,6 +17,9 @@ class PaneHeader : public QWidget {
 public:
     PaneHeader(const QString& title, const PaneContext& context, QWidget* parent = nullptr);
 
+    // Shows the menu button only while the sidebar is hidden.
+    void setPaneContext(const PaneContext& context);
+
     QString title() const;
     void setTitle(const QString& title);
     // None hides the pill.
@@ -30,6 +33,8 @@ Q_SIGNALS:
     void refreshRequested();
 
 private:
+    PaneContext m_context;
+    QToolButton* m_menu;
     QHBoxLayout* m_actions;
     QLabel* m_title;
     QLabel* m_count;

@@ -6,12 +6,12 @@
 #include "core/service_registry.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/icons.h"
+#include "core/widgets/error_view.h"
 #include "core/widgets/spinner.h"
 #include "features/auth/pairing_controller.h"
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,8 +52,7 @@ PairingScreen::PairingScreen(QWidget* parent)
     m_progressView = buildMessageView(m_progressText);
     m_waitingView = buildWaitingView();
     m_completedView = buildCompletedView();
-    m_errorView = buildErrorView();
-    for (QWidget* view : {m_progressView, m_waitingView, m_completedView, m_errorView}) {
+    for (QWidget* view : {m_progressView, m_waitingView, m_completedView}) {
         m_views->addWidget(view);
     }
 
@@ -141,22 +140,16 @@ QWidget* PairingScreen::buildCompletedView() {
     return view;
 }
 
-QWidget* PairingScreen::buildErrorView() {
-    QVBoxLayout* layout = nullptr;
-    QWidget* view = column(m_views, layout);
-    layout->addWidget(Icons::label(MaterialIcon::error, QColor(0xD3, 0x2F, 0x2F), 64, view), 0,
-                      Qt::AlignHCenter);
-    m_errorText = centredText(view);
-    m_errorText->setObjectName(QStringLiteral("errorText"));
-    m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_errorText);
-    auto* retry = new QPushButton(tr("Retry"), view);
-    retry->setObjectName(QStringLiteral("retryButton"));
-    connect(retry, &QPushButton::clicked, this,
-            [this] { startDetached(m_controller->startPairing(), lcAuth, "pairing"); });
-    layout->addWidget(retry, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return view;
+void PairingScreen::showError(const QString& message) {
+    if (m_errorView) {
+        m_views->removeWidget(m_errorView);
+        m_errorView->deleteLater();
+    }
+    m_errorView = new ErrorView(
+        message, [this] { startDetached(m_controller->startPairing(), lcAuth, "pairing"); },
+        m_views);
+    m_views->addWidget(m_errorView);
+    m_views->setCurrentWidget(m_errorView);
 }
 
 void PairingScreen::render() {
@@ -178,23 +171,19 @@ void PairingScreen::render() {
     case PairingState::completed:
         // Storing the credentials can still fail after a successful claim.
         if (!error.isEmpty()) {
-            m_errorText->setText(error);
-            m_views->setCurrentWidget(m_errorView);
+            showError(error);
         } else {
             m_views->setCurrentWidget(m_completedView);
         }
         break;
     case PairingState::rejected:
-        m_errorText->setText(tr("Activation rejected by administrator."));
-        m_views->setCurrentWidget(m_errorView);
+        showError(tr("Activation rejected by administrator."));
         break;
     case PairingState::expired:
-        m_errorText->setText(tr("Activation code expired."));
-        m_views->setCurrentWidget(m_errorView);
+        showError(tr("Activation code expired."));
         break;
     case PairingState::error:
-        m_errorText->setText(error);
-        m_views->setCurrentWidget(m_errorView);
+        showError(error);
         break;
     }
 }

@@ -28,7 +28,7 @@ private:
     QWidget* buildMessageView(QLabel*& text);
     QWidget* buildWaitingView();
     QWidget* buildCompletedView();
-    QWidget* buildErrorView();
+    void showError(const QString& message);
     void render();
     void followExpiry();
     void updateCountdown();
@@ -41,8 +41,7 @@ private:
     QLabel* m_codeLabel;
     QLabel* m_countdownLabel;
     QWidget* m_completedView;
-    QWidget* m_errorView;
-    QLabel* m_errorText;
+    QWidget* m_errorView = nullptr;
     QTimer* m_countdownTimer;
     int m_countdown = 0;
 };

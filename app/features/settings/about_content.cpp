@@ -6,37 +6,17 @@
 #include "core/platform/url_launcher.h"
 #include "core/service_registry.h"
 #include "core/theme/icons.h"
+#include "core/widgets/pane_header.h"
 #include "orrin_shared/src/features/settings/screens/about_view.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 AboutContent::AboutContent(PaneContext context, QWidget* parent)
-    : QWidget(parent), m_context(std::move(context)), m_menuButton(new QToolButton(this)) {
+    : QWidget(parent), m_header(new PaneHeader(tr("About"), context, this)) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 8);
-
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    m_menuButton->setObjectName(QStringLiteral("menuButton"));
-    m_menuButton->setIcon(Icons::icon(MaterialIcon::menu, palette().color(QPalette::WindowText)));
-    m_menuButton->setToolTip(tr("Show menu"));
-    connect(m_menuButton, &QToolButton::clicked, this, [this] {
-        if (m_context.toggleSidebar) {
-            m_context.toggleSidebar();
-        }
-    });
-    header->addWidget(m_menuButton);
-    auto* title = new QLabel(tr("About"), this);
-    title->setObjectName(QStringLiteral("paneTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    title->setFont(titleFont);
-    title->setMinimumHeight(48);
-    header->addWidget(title, 1);
-    layout->addLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_header->setRefreshVisible(false);
+    layout->addWidget(m_header);
 
     AboutInfo info{
         .applicationName = QStringLiteral("Corvane"),
@@ -49,12 +29,10 @@ AboutContent::AboutContent(PaneContext context, QWidget* parent)
     layout->addWidget(new AboutView(std::move(info), service<Clipboard>(), service<UrlLauncher>(),
                                     service<SnackbarHost>(), this),
                       1);
-    setPaneContext(m_context);
 }
 
 void AboutContent::setPaneContext(const PaneContext& context) {
-    m_context = context;
-    m_menuButton->setVisible(m_context.showsMenuButton());
+    m_header->setPaneContext(context);
 }
 
 QString AboutContent::supportEmail() {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+class PaneHeader;
 
 // The About pane: this application's texts in the shared About view, and the support
 // address from the settings.
@@ -20,8 +20,7 @@ public:
     static QString supportEmail();
 
 private:
-    PaneContext m_context;
-    QToolButton* m_menuButton;
+    PaneHeader* m_header;
 };
 
 // The "/about" page: the About pane on its own, without a menu button.

@@ -33,7 +33,7 @@ HttpRequest jsonPost(const QString& url, const QJsonObject& body) {
 
 } // namespace
 
-QString toString(PairingState state) {
+QString toText(PairingState state) {
     static const char* names[] = {"idle",      "starting", "waitingApproval", "claiming",
                                   "completed", "rejected", "expired",         "error"};
     return QStringLiteral("PairingState.") + QLatin1String(names[int(state)]);

@@ -15,4 +15,4 @@ enum class PairingState {
 };
 
 // "PairingState.{value}"
-QString toString(PairingState state);
+QString toText(PairingState state);
