@@ -40,7 +40,9 @@ void launch(QMainWindow& window) {
     QVERIFY2(started.ok(), qPrintable(started.error.value_or(QString())));
 }
 
-Router& router() { return service<Router>(); }
+Router& router() {
+    return service<Router>();
+}
 
 } // namespace
 

@@ -75,8 +75,10 @@ QCoro::Task<ApiService*> ApiService::init(const EnvFile& env) {
 }
 
 QCoro::Task<> ApiService::setApiKey(QString key) {
+    // Kept in memory only once stored, so a failed write is not taken for a pairing.
+    const QString entry = QString::fromLatin1(apiKeyEntry);
+    co_await m_secureStore.write(entry, key);
     m_apiKey = key;
-    co_await m_secureStore.write(QString::fromLatin1(apiKeyEntry), key);
 }
 
 QCoro::Task<> ApiService::clearApiKey() {
