@@ -20,7 +20,7 @@ StatCard::StatCard(const QString& title, int value, char16_t icon, const QColor&
     const QColor background = AppTheme::current() == AppTheme::Brightness::light
                                   ? QColor(Qt::white)
                                   : AppTheme::colors(AppTheme::current()).surface;
-    setStyleSheet(QStringLiteral("#statCard { background: %1; border-radius: 12px; }")
+    setStyleSheet(QStringLiteral("StatCard { background: %1; border-radius: 12px; }")
                       .arg(background.name()));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(10);
