@@ -3,12 +3,12 @@
 #include "core/json_reader.h"
 #include "models/client.h"
 #include "models/machine.h"
+#include "run_times.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>
 #include <iostream>
-#include <map>
 
 namespace {
 
@@ -92,33 +92,16 @@ void parseAndDecode(benchmark::State& state) {
 BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(parseAndDecode)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean real time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::cout << "machines export: " << machines().size() / 1024
               << " KiB, clients export: " << clients().size() / 1024 << " KiB\n";
-    RatioReporter reporter;
+    RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto parse = reporter.times.find("parseOnly");
-    const auto decode = reporter.times.find("parseAndDecode");
-    if (parse != reporter.times.end() && decode != reporter.times.end()) {
-        std::cout << "decoding / bare fromJson: " << decode->second / parse->second
-                  << "x (target: within 3x)\n";
+    if (const auto ratio = reporter.ratio("parseAndDecode", "parseOnly")) {
+        std::cout << "decoding / bare fromJson: " << *ratio << "x (target: within 3x)\n";
     }
     benchmark::Shutdown();
     return 0;

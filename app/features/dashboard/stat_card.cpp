@@ -13,15 +13,15 @@
 StatCard::StatCard(const QString& title, int value, char16_t icon, const QColor& color,
                    const BadgeRow& badges, QWidget* parent)
     : QFrame(parent), m_value(value) {
-    setObjectName(QStringLiteral("statCard"));
     // Wider than usual only when many badges need the room.
     setMinimumWidth(width);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     const QColor background = AppTheme::current() == AppTheme::Brightness::light
                                   ? QColor(Qt::white)
                                   : AppTheme::colors(AppTheme::current()).surface;
-    setStyleSheet(QStringLiteral("StatCard { background: %1; border-radius: 12px; }")
-                      .arg(background.name()));
+    // By type: the dashboard names each card after its screen.
+    setStyleSheet(
+        QStringLiteral("StatCard { background: %1; border-radius: 12px; }").arg(background.name()));
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 2);
