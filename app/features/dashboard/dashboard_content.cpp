@@ -129,7 +129,7 @@ QWidget* DashboardContent::buildContent() {
 
     auto* cards = new QWidget(page);
     auto* flow = new FlowLayout(cards, 24);
-    struct CardSpec {
+    struct Card {
         QString title;
         int value;
         char16_t icon;
@@ -137,7 +137,7 @@ QWidget* DashboardContent::buildContent() {
         BadgeRow badges;
         int screen;
     };
-    const CardSpec specs[] = {
+    const Card cardList[] = {
         {tr("Clients"), int(m_clients.size()), MaterialIcon::business, QColor(0x19, 0x76, 0xD2),
          clientBadges(m_counts), ShellPanes::clients},
         {tr("Machines"), int(m_machines.size()), MaterialIcon::coffeeMaker,
@@ -149,20 +149,20 @@ QWidget* DashboardContent::buildContent() {
          {},
          ShellPanes::machineTypes},
     };
-    for (const CardSpec& spec : specs) {
-        auto* card =
-            new StatCard(spec.title, spec.value, spec.icon, spec.color, spec.badges, cards);
-        card->setObjectName(QStringLiteral("statCard%1").arg(spec.screen));
+    for (const Card& card : cardList) {
+        auto* statCard =
+            new StatCard(card.title, card.value, card.icon, card.color, card.badges, cards);
+        statCard->setObjectName(QStringLiteral("statCard%1").arg(card.screen));
         // A card whose pane does not exist yet does nothing.
-        card->setCursor(ShellPanes::isAvailable(spec.screen) ? Qt::PointingHandCursor
-                                                             : Qt::ArrowCursor);
-        const int screen = spec.screen;
-        connect(card, &StatCard::clicked, this, [this, screen] {
+        statCard->setCursor(ShellPanes::isAvailable(card.screen) ? Qt::PointingHandCursor
+                                                                 : Qt::ArrowCursor);
+        const int screen = card.screen;
+        connect(statCard, &StatCard::clicked, this, [this, screen] {
             if (ShellPanes::isAvailable(screen)) {
                 navigateTo(screen);
             }
         });
-        flow->addWidget(card);
+        flow->addWidget(statCard);
     }
     layout->addWidget(cards);
 
