@@ -81,9 +81,18 @@ MachineBadgeContext::MachineBadgeContext(const QList<Machine>& activeMachines,
         .typeMissing = QCoreApplication::translate("MachineIssues", "Type missing"),
         .typeDeleted = QCoreApplication::translate("MachineIssues", "Type deleted"),
     };
-    m_groups.reserve(m_machines.size());
-    for (qsizetype i = 0; i < m_machines.size(); ++i) {
-        m_groups[MachineCompletionBadges::_baseSerial(m_machines.at(i).serialNumber)].append(i);
+    // Only bases that a duplicate serial points to need a group: most machines have none.
+    for (const Machine& machine : std::as_const(m_machines)) {
+        if (getSerialIssue(machine.serialNumber) == SerialIssue::duplicate) {
+            m_groups.insert(MachineCompletionBadges::_baseSerial(machine.serialNumber), {});
+        }
+    }
+    for (qsizetype i = 0; i < m_machines.size() && !m_groups.isEmpty(); ++i) {
+        const QString& serial = m_machines.at(i).serialNumber;
+        const auto group = m_groups.find(MachineCompletionBadges::_baseSerial(serial));
+        if (group != m_groups.end()) {
+            group->append(i);
+        }
     }
 }
 
