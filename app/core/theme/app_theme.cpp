@@ -29,6 +29,7 @@ AppTheme::Colors AppTheme::colors(Brightness brightness) {
             .outline = tone(8, 138),
             .error = QColor(0xBA, 0x1A, 0x1A),
             .background = tone(255, 250),
+            .navigation = tone(95, 95),
         };
     }
     return Colors{
@@ -42,6 +43,7 @@ AppTheme::Colors AppTheme::colors(Brightness brightness) {
         .outline = tone(10, 150),
         .error = QColor(0xFF, 0xB4, 0xAB),
         .background = tone(60, 26),
+        .navigation = tone(120, 80),
     };
 }
 

@@ -25,6 +25,8 @@ public:
         QColor outline;
         QColor error;
         QColor background;
+        // Behind white text (the sidebar): the primary colour when it is dark enough.
+        QColor navigation;
     };
 
     static Colors colors(Brightness brightness);

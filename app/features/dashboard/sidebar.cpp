@@ -60,7 +60,7 @@ Sidebar::Sidebar(int selected, std::function<bool(int)> available, QWidget* pare
     setFixedWidth(width);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, AppTheme::colors(AppTheme::current()).primary);
+    background.setColor(QPalette::Window, AppTheme::colors(AppTheme::current()).navigation);
     setPalette(background);
 
     auto* layout = new QVBoxLayout(this);
