@@ -1,4 +1,5 @@
 #include "core/language.h"
+#include "core/widgets/dependency_label.h"
 #include "core/widgets/level_badge.h"
 #include "features/clients/client_completion.h"
 #include "features/dashboard/dashboard_counts.h"
@@ -7,6 +8,7 @@
 #include "models/machine.h"
 #include "orrin_shared/src/utils/id_generator.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void clientBadges();
     void frenchTexts();
     void emptyBadgesTakeNoRoom();
+    void dependencyLabel_data();
+    void dependencyLabel();
     void dashboardCounts_data();
     void dashboardCounts();
 };
@@ -225,6 +229,28 @@ void TestCompletionRules::emptyBadgesTakeNoRoom() {
         client("c1", std::nullopt, std::nullopt, std::nullopt, std::nullopt));
     QCOMPARE(both.badges().size(), 2);
     QCOMPARE(both.badges().first()->toolTip(), QStringLiteral("GPS"));
+}
+
+void TestCompletionRules::dependencyLabel_data() {
+    QTest::addColumn<DependencyState>("state");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("struck");
+    QTest::addColumn<bool>("binIcon");
+    QTest::newRow("active") << DependencyState::active << "Hall A" << false << false;
+    QTest::newRow("deleted") << DependencyState::deleted << "Hall A" << true << true;
+    QTest::newRow("unknown") << DependencyState::unknown << "--" << false << false;
+}
+
+void TestCompletionRules::dependencyLabel() {
+    QFETCH(DependencyState, state);
+    QFETCH(QString, text);
+    QFETCH(bool, struck);
+    QFETCH(bool, binIcon);
+    DependencyLabel label(QStringLiteral("Hall A"), state);
+    auto* name = label.findChild<QLabel*>(QStringLiteral("dependencyName"));
+    QCOMPARE(name->text(), text);
+    QCOMPARE(name->font().strikeOut(), struck);
+    QCOMPARE(label.findChild<QLabel*>(QStringLiteral("binIcon")) != nullptr, binIcon);
 }
 
 void TestCompletionRules::dashboardCounts_data() {
