@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
-
-class QLabel;
 
 // Code points of the Material Icons font used by the screens.
 namespace MaterialIcon {
@@ -34,14 +37,49 @@ inline constexpr char16_t send = 0xe163;
 inline constexpr char16_t wifiOff = 0xe648;
 } // namespace MaterialIcon
 
+// Header-only, so that the maker's shared package draws its icons the same way.
 namespace Icons {
 
 // Loads the packaged Material Icons font; false when it could not be loaded.
-bool loadFont();
-QString fontFamily();
-QIcon icon(char16_t codePoint, const QColor& color, int size = 24);
-QPixmap pixmap(char16_t codePoint, const QColor& color, int size);
+inline bool loadFont() {
+    return QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")) >=
+           0;
+}
+
+inline QString fontFamily() {
+    return QStringLiteral("Material Icons");
+}
+
+inline QPixmap pixmap(char16_t codePoint, const QColor& color, int size) {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap image(QSize(size, size) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QFont font(fontFamily());
+    font.setPixelSize(size);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(QChar(codePoint)));
+    return image;
+}
+
+inline QIcon icon(char16_t codePoint, const QColor& color, int size = 24) {
+    return QIcon(pixmap(codePoint, color, size));
+}
+
 // A label that shows one icon glyph.
-QLabel* label(char16_t codePoint, const QColor& color, int size, QWidget* parent = nullptr);
+inline QLabel* label(char16_t codePoint, const QColor& color, int size, QWidget* parent = nullptr) {
+    auto* glyph = new QLabel(parent);
+    glyph->setPixmap(pixmap(codePoint, color, size));
+    glyph->setFixedSize(size, size);
+    return glyph;
+}
+
+// `color` at `opacity` (0 to 1), e.g. white text on the sidebar.
+inline QColor translucent(QColor color, qreal opacity) {
+    color.setAlphaF(opacity);
+    return color;
+}
 
 } // namespace Icons

@@ -102,10 +102,8 @@ QWidget* PairingScreen::buildWaitingView() {
     codeFont.setBold(true);
     codeFont.setLetterSpacing(QFont::AbsoluteSpacing, 12);
     m_codeLabel->setFont(codeFont);
-    QColor fill = primary;
-    fill.setAlphaF(0.10);
-    QColor border = primary;
-    border.setAlphaF(0.30);
+    const QColor fill = Icons::translucent(primary, 0.10);
+    const QColor border = Icons::translucent(primary, 0.30);
     m_codeLabel->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background: %2; border: 2px solid %3; "
                        "border-radius: 16px; padding: 20px 32px; }")

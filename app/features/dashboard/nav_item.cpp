@@ -7,16 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace {
-
-QColor white(qreal opacity) {
-    QColor colour(Qt::white);
-    colour.setAlphaF(opacity);
-    return colour;
-}
-
-} // namespace
-
 NavItem::NavItem(char16_t icon, const QString& label, int screen, QWidget* parent)
     : QWidget(parent), m_icon(icon), m_screen(screen), m_iconLabel(new QLabel(this)),
       m_text(new QLabel(label, this)) {
@@ -44,7 +34,9 @@ void NavItem::setSelected(bool selected) {
 }
 
 void NavItem::restyle() {
-    const QColor colour = !isEnabled() ? white(0.3) : m_selected ? white(1.0) : white(0.7);
+    const QColor colour = !isEnabled() ? Icons::translucent(Qt::white, 0.3)
+                          : m_selected ? Icons::translucent(Qt::white, 1.0)
+                                       : Icons::translucent(Qt::white, 0.7);
     m_iconLabel->setPixmap(Icons::pixmap(m_icon, colour, 22));
     QFont font = m_text->font();
     font.setBold(m_selected);
@@ -82,6 +74,6 @@ void NavItem::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(white(0.1));
+    painter.setBrush(Icons::translucent(Qt::white, 0.1));
     painter.drawRoundedRect(rect().adjusted(8, 2, -8, -2), 8, 8);
 }

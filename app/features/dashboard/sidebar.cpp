@@ -18,12 +18,6 @@
 
 namespace {
 
-QColor white(qreal opacity) {
-    QColor colour(Qt::white);
-    colour.setAlphaF(opacity);
-    return colour;
-}
-
 QFrame* separator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
@@ -69,7 +63,7 @@ Sidebar::Sidebar(int selected, std::function<bool(int)> available, QWidget* pare
 
     auto* collapse = new QToolButton(this);
     collapse->setObjectName(QStringLiteral("collapseButton"));
-    collapse->setIcon(Icons::icon(MaterialIcon::menuOpen, white(0.7)));
+    collapse->setIcon(Icons::icon(MaterialIcon::menuOpen, Icons::translucent(Qt::white, 0.7)));
     collapse->setToolTip(tr("Hide menu"));
     connect(collapse, &QToolButton::clicked, this, &Sidebar::collapseRequested);
     layout->addWidget(collapse, 0, Qt::AlignRight);
@@ -78,7 +72,8 @@ Sidebar::Sidebar(int selected, std::function<bool(int)> available, QWidget* pare
     auto* brandLayout = new QHBoxLayout(brand);
     brandLayout->setContentsMargins(20, 0, 16, 16);
     brandLayout->setSpacing(12);
-    brandLayout->addWidget(Icons::label(MaterialIcon::assignmentTurnedIn, white(0.9), 48, brand));
+    brandLayout->addWidget(Icons::label(MaterialIcon::assignmentTurnedIn,
+                                        Icons::translucent(Qt::white, 0.9), 48, brand));
     auto* name = new QLabel(QStringLiteral("Corvane"), brand);
     QFont nameFont = name->font();
     nameFont.setPointSize(nameFont.pointSize() + 6);
@@ -117,11 +112,12 @@ Sidebar::Sidebar(int selected, std::function<bool(int)> available, QWidget* pare
     auto* employeeLayout = new QHBoxLayout(m_employee);
     employeeLayout->setContentsMargins(20, 6, 16, 6);
     employeeLayout->setSpacing(8);
-    employeeLayout->addWidget(Icons::label(MaterialIcon::person, white(0.7), 13, m_employee));
+    employeeLayout->addWidget(
+        Icons::label(MaterialIcon::person, Icons::translucent(Qt::white, 0.7), 13, m_employee));
     m_employeeName = new QLabel(m_employee);
     m_employeeName->setObjectName(QStringLiteral("employeeName"));
     m_employeeName->setStyleSheet(
-        QStringLiteral("color: %1;").arg(white(0.7).name(QColor::HexArgb)));
+        QStringLiteral("color: %1;").arg(Icons::translucent(Qt::white, 0.7).name(QColor::HexArgb)));
     m_employeeName->setMinimumWidth(0);
     m_employeeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     employeeLayout->addWidget(m_employeeName, 1);

@@ -34,8 +34,7 @@ StatCard::StatCard(const QString& title, int value, char16_t icon, const QColor&
     layout->setSpacing(8);
     auto* top = new QHBoxLayout;
     auto* iconBox = Icons::label(icon, color, 28, this);
-    QColor fill = color;
-    fill.setAlphaF(0.1);
+    const QColor fill = Icons::translucent(color, 0.1);
     iconBox->setFixedSize(44, 44);
     iconBox->setAlignment(Qt::AlignCenter);
     iconBox->setStyleSheet(

@@ -3,13 +3,13 @@
 #include "core/platform/clipboard.h"
 #include "core/platform/snackbar_host.h"
 #include "core/platform/url_launcher.h"
+#include "core/theme/icons.h"
 #include "orrin_shared/src/widgets/qr_code.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
@@ -18,21 +18,6 @@
 namespace {
 
 constexpr int maxWidth = 600;
-constexpr char16_t emailIcon = 0xe0be;
-constexpr char16_t copyIcon = 0xe14d;
-constexpr char16_t openInNewIcon = 0xe89e;
-
-QPixmap glyph(char16_t codePoint, const QColor& colour, int size) {
-    QPixmap image(size, size);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(size);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString(QChar(codePoint)));
-    return image;
-}
 
 QFrame* card(QWidget* parent) {
     auto* frame = new QFrame(parent);
@@ -42,7 +27,7 @@ QFrame* card(QWidget* parent) {
 
 QPushButton* actionButton(char16_t icon, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setIcon(QIcon(glyph(icon, parent->palette().color(QPalette::Highlight), 18)));
+    button->setIcon(QIcon(Icons::pixmap(icon, parent->palette().color(QPalette::Highlight), 18)));
     button->setFlat(true);
     return button;
 }
@@ -80,7 +65,7 @@ QWidget* AboutView::productCard() {
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
     auto* icon = new QLabel(frame);
-    icon->setPixmap(glyph(m_info.icon, palette().color(QPalette::Highlight), 64));
+    icon->setPixmap(Icons::pixmap(m_info.icon, palette().color(QPalette::Highlight), 64));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
     auto* name = new QLabel(m_info.applicationName, frame);
     QFont nameFont = name->font();
@@ -114,7 +99,8 @@ QWidget* AboutView::contactCard() {
     auto* left = new QVBoxLayout;
     auto* addressRow = new QHBoxLayout;
     auto* mailIcon = new QLabel(frame);
-    mailIcon->setPixmap(glyph(emailIcon, palette().color(QPalette::Highlight), 22));
+    mailIcon->setPixmap(
+        Icons::pixmap(MaterialIcon::email, palette().color(QPalette::Highlight), 22));
     addressRow->addWidget(mailIcon);
     auto* address = new QLabel(m_info.contactEmail, frame);
     address->setObjectName(QStringLiteral("contactEmail"));
@@ -125,10 +111,10 @@ QWidget* AboutView::contactCard() {
     addressRow->addWidget(address, 1);
     left->addLayout(addressRow);
     auto* buttons = new QHBoxLayout;
-    QPushButton* copy = actionButton(copyIcon, tr("Copy"), frame);
+    QPushButton* copy = actionButton(MaterialIcon::contentCopy, tr("Copy"), frame);
     copy->setObjectName(QStringLiteral("copyButton"));
     connect(copy, &QPushButton::clicked, this, &AboutView::copyEmail);
-    QPushButton* send = actionButton(openInNewIcon, tr("Send"), frame);
+    QPushButton* send = actionButton(MaterialIcon::openInNew, tr("Send"), frame);
     send->setObjectName(QStringLiteral("sendButton"));
     connect(send, &QPushButton::clicked, this, &AboutView::sendEmail);
     buttons->addWidget(copy);
